@@ -1,6 +1,8 @@
 #include "search/queries_fold.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "search/case_fold.h"
 
@@ -9,6 +11,7 @@ namespace {
 
 constexpr std::size_t kNone = std::string_view::npos;
 constexpr std::size_t kMinRunsPerPart = std::size_t(1) << 12;
+constexpr std::size_t kMinFoldersPerPart = std::size_t(1) << 14;
 
 // What a folder gives the names of its runs.
 struct FolderTest {
@@ -67,29 +70,68 @@ class FoldedPlan {
   std::string tail_;
 };
 
-// The names of run r, one after another with what separates them: a run's names lie together
-// in one block.
-std::string_view NamesOf(const IndexList& index, std::size_t r) {
-  if (index.RunEnd(r) == index.Runs()[r].first) return {};
-  const std::string_view first = index.Name(index.Runs()[r].first);
-  const std::string_view last = index.Name(index.RunEnd(r) - 1);
-  return {first.data(), std::size_t(last.data() + last.size() - first.data())};
+// Calls fn(k) for each text k of texts [k0, k1) of block that holds a byte past ASCII, in
+// order. The block's bytes are read a stretch at a time, not a text at a time: nearly every
+// text on a disk is ASCII.
+template <typename Fn>
+void ForNonAsciiTexts(const TextBlocks::Block& block, std::size_t k0, std::size_t k1, Fn&& fn) {
+  const std::uint32_t* starts = block.starts.data();
+  const std::string_view bytes = block.Bytes().substr(0, starts[k1]);
+  for (std::size_t i = AsciiBefore(bytes, starts[k0]); i < bytes.size();) {
+    const std::size_t k =
+        std::size_t(std::upper_bound(starts + k0, starts + k1 + 1, i) - starts) - 1;
+    fn(k);
+    i = AsciiBefore(bytes, starts[k + 1]);
+  }
 }
 
-void ScanRuns(const IndexList& index, const FoldedPlan& plan, std::size_t r0, std::size_t r1,
+// The same over texts [from, to) of texts, with fn given the texts' own numbers.
+template <typename Fn>
+void ForNonAsciiTexts(const TextBlocks& texts, std::size_t from, std::size_t to, Fn&& fn) {
+  const auto& blocks = texts.Blocks();
+  if (from >= to) return;
+  for (std::size_t b = texts.BlockOf(from); b < blocks.size() && blocks[b].first < to; ++b) {
+    const TextBlocks::Block& block = blocks[b];
+    ForNonAsciiTexts(block, std::max(from, block.first) - block.first,
+                     std::min(to, block.End()) - block.first,
+                     [&](std::size_t k) { fn(block.first + k); });
+  }
+}
+
+void ScanRun(const IndexList& index, const FoldedPlan& plan, std::size_t r, std::string& buffer,
+             Rows& rows) {
+  const IndexList::Run& run = index.Runs()[r];
+  const FolderTest folder = plan.TestFolder(index.FolderText(run.folder), buffer);
+  if (!folder.holds && !plan.ReadsNames(folder)) return;
+  const std::size_t end = index.RunEnd(r);
+  for (std::size_t e = run.first; e < end; ++e) {
+    if (folder.holds || plan.TestName(index.Name(e), buffer)) rows.push_back(std::uint32_t(e));
+  }
+}
+
+// The runs [r0, r1); past_ascii marks the folders whose text is not ASCII alone, or is null
+// when the keyword folds to ASCII (every run is then tested).
+void ScanRuns(const IndexList& index, const FoldedPlan& plan,
+              const std::atomic<std::uint8_t>* past_ascii, std::size_t r0, std::size_t r1,
               Rows& rows) {
+  if (r0 >= r1) return;
   std::string buffer;
+  if (past_ascii == nullptr) {
+    for (std::size_t r = r0; r < r1; ++r) ScanRun(index, plan, r, buffer, rows);
+    return;
+  }
+  // A path of ASCII alone folds to ASCII and cannot hold the keyword: only the runs whose
+  // folder or one of whose names is past ASCII are tested.
   const auto& runs = index.Runs();
+  std::vector<std::size_t> names;
+  ForNonAsciiTexts(index.Names(), runs[r0].first, index.RunEnd(r1 - 1),
+                   [&](std::size_t e) { names.push_back(e); });
+  std::size_t next_name = 0;
   for (std::size_t r = r0; r < r1; ++r) {
-    const std::string_view folder_text = index.FolderText(runs[r].folder);
     const std::size_t end = index.RunEnd(r);
-    if (plan.NeedsNonAscii() && IsAscii(folder_text) && IsAscii(NamesOf(index, r))) continue;
-    const FolderTest folder = plan.TestFolder(folder_text, buffer);
-    for (std::size_t e = runs[r].first; e < end; ++e) {
-      if (folder.holds || (plan.ReadsNames(folder) && plan.TestName(index.Name(e), buffer))) {
-        rows.push_back(std::uint32_t(e));
-      }
-    }
+    bool tested = past_ascii[runs[r].folder].load(std::memory_order_relaxed) != 0;
+    for (; next_name < names.size() && names[next_name] < end; ++next_name) tested = true;
+    if (tested) ScanRun(index, plan, r, buffer, rows);
   }
 }
 
@@ -100,13 +142,23 @@ void FindFoldedKeyword(const IndexList& index, std::string_view keyword, Rows& r
   rows.clear();
   const FoldedPlan plan(keyword);
   if (plan.MatchesNothing() || index.Empty()) return;
+  std::atomic<std::uint8_t>* past_ascii = nullptr;
+  if (plan.NeedsNonAscii()) {
+    const std::size_t folders = index.FolderCount();
+    past_ascii = scratch.Marks(folders);
+    const unsigned parts = scratch.Parts(folders, kMinFoldersPerPart);
+    ForkJoin(parts, scratch.Threads(), [&](unsigned p) {
+      ForNonAsciiTexts(index.Folders(), folders * p / parts, folders * (p + 1) / parts,
+                       [&](std::size_t f) { past_ascii[f].store(1, std::memory_order_relaxed); });
+    });
+  }
   const std::size_t runs = index.Runs().size();
   const unsigned parts = scratch.Parts(runs, kMinRunsPerPart);
   scratch.PartRows(parts - 1);
   ForkJoin(parts, scratch.Threads(), [&](unsigned p) {
     Rows& out = scratch.PartRows(p);
     out.clear();
-    ScanRuns(index, plan, runs * p / parts, runs * (p + 1) / parts, out);
+    ScanRuns(index, plan, past_ascii, runs * p / parts, runs * (p + 1) / parts, out);
   });
   for (unsigned p = 0; p < parts; ++p) {
     const Rows& part = scratch.PartRows(p);

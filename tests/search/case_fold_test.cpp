@@ -165,6 +165,41 @@ TEST(CaseFold, EveryKeywordAgreesWithThePlainTest) {
   EXPECT_GT(ascii, 100);
 }
 
+// Over several blocks of names and of folders, with the texts past ASCII few and apart (as on a
+// real disk, where the scan looks only at them): a folder past ASCII holding ASCII names, a name
+// past ASCII first, last and alone in its run, and runs on both sides of a block's end.
+TEST(CaseFold, TextsPastAsciiAreFoundInEveryBlock) {
+  const std::string small_u = "\xC3\xBC";  // ü
+  const std::string capital_u = "\xC3\x9C";
+  TextList lines;
+  for (int i = 0; i < 360000; ++i) {
+    const int folder = i / 3;
+    std::string line = "C:\\Users\\someone\\Documents\\dir" + std::to_string(folder);
+    if (folder % 9973 == 0) line += capital_u;
+    line += "\\file-name-" + std::to_string(i);
+    if (i % 12347 == 0) line += "-" + small_u + "ber";
+    if (i % 30011 == 0) line += "-\xD0\x9A";  // К
+    lines.push_back(line);
+  }
+  const IndexList index = IndexList::FromText(JoinTextList(lines));
+  ASSERT_GT(index.Names().Blocks().size(), 1u);
+  ASSERT_GT(index.Folders().Blocks().size(), 1u);
+  const std::string keywords[] = {
+      small_u,       capital_u + "BER", "\xD0\xBA", small_u + "\\NAME", small_u + "\\file-name-1",
+      "\xE2\x84\xAA"};
+  for (const std::string& keyword : keywords) {
+    const Rows expected = Reference(lines, keyword, false);
+    for (const unsigned parts : {1u, 3u}) {
+      ScanScratch scratch;
+      scratch.max_parts = parts;
+      scratch.min_part_units = 1000;
+      Rows rows;
+      FindKeyword(index, keyword, rows, scratch);
+      ASSERT_EQ(rows, expected) << keyword << " in " << parts << " parts";
+    }
+  }
+}
+
 // "s" finds "ſé" only by the Unicode rules, so the rows of the ASCII keyword "s" cannot
 // serve the keyword "sé".
 TEST(CaseFold, TheRowsOfAnAsciiKeywordServeNoUnicodeOne) {
