@@ -254,17 +254,40 @@ int main(int argc, char** argv) {
 
   // Every class of keyword. 'x old read' is the one-thread time over the flat read pass, 'x today'
   // the all-threads time over the flat scan, both paired; grep reads the file.
-  std::printf("%-32s %9s %9s %9s %10s %9s %8s %9s\n", "keyword (medians)", "matches", "today ms",
-              "1 thr ms", "x old read", "all ms", "x today", "grep ms");
+  // The scans read through the filters that the window makes in its idle time after a load;
+  // 'unfiltered' is a key typed before they are made (all threads).
+  vl::ScanScratch one;
+  one.max_parts = 1;
+  vl::ScanScratch all;
+  vl::ScanScratch unfiltered;
+  {
+    int steps = 0;
+    double slowest = 0;
+    const Clock::time_point start = Clock::now();
+    for (bool done = false; !done; ++steps) {
+      const Clock::time_point step = Clock::now();
+      done = one.PrepareFilterStep(index);
+      slowest = std::max(slowest, Ms(step, Clock::now()));
+    }
+    const double made_ms = Ms(start, Clock::now());
+    while (!all.PrepareFilterStep(index)) {
+    }
+    const std::size_t bytes = one.Filters(index)->MemoryBytes();
+    std::printf(
+        "filters: made in %d idle steps, %.1f ms on one thread (slowest step %.2f ms); %.1f MB = "
+        "%.1f%% of the index's memory, the two %.3fx the file\n\n",
+        steps, made_ms, slowest, double(bytes) / 1e6,
+        100.0 * double(bytes) / double(index.MemoryBytes()),
+        double(index.MemoryBytes() + bytes) / file_size);
+  }
+  std::printf("%-32s %9s %9s %9s %10s %9s %8s %9s %10s\n", "keyword (medians)", "matches",
+              "today ms", "1 thr ms", "x old read", "all ms", "x today", "grep ms", "unfiltered");
   const std::pair<const char*, const char*> keywords[] = {
       {"rare", "quarterly"}, {"rare, 20 chars", "invoice_quarterly.pd"},
       {"common", "windows"}, {"common, 20 chars", "program files\\common"},
       {"two letters", "re"}, {"one letter", "e"},
       {"no match", "zqxjv"}, {"with \\", "system32\\drivers"},
   };
-  vl::ScanScratch one;
-  one.max_parts = 1;
-  vl::ScanScratch all;
   vl::Rows rows;
   double rare_ratio = 0, today_rare_ratio = 0, worst_today = 0, rare_ms = 0, letter_ms = 0;
   std::size_t letter_rows = 0;
@@ -278,9 +301,11 @@ int main(int argc, char** argv) {
       std::printf("MISMATCH %s: %zu vs %zu rows\n", keyword, rows.size(), today_rows.size());
       return 1;
     }
-    std::printf("%-32s %9zu %9.2f %9.2f %9.3fx %9.2f %7.3fx %9.1f\n",
+    const double unfiltered_ms =
+        MedianMs(runs, [&] { vl::FindKeyword(index, keyword, rows, unfiltered); });
+    std::printf("%-32s %9zu %9.2f %9.2f %9.3fx %9.2f %7.3fx %9.1f %10.2f\n",
                 (std::string(name) + " \"" + keyword + "\"").c_str(), rows.size(), pa.base_ms,
-                p1.ms, p1.ratio, pa.ms, pa.ratio, GrepMs(keyword, file));
+                p1.ms, p1.ratio, pa.ms, pa.ratio, GrepMs(keyword, file), unfiltered_ms);
     worst_today = std::max(worst_today, pa.ratio);
     if (std::string_view(keyword) == "quarterly") {
       rare_ratio = p1.ratio;

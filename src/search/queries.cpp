@@ -259,6 +259,10 @@ bool Queries::PrepareStep() {
   // orders are still being made pays only for them.
   const IndexList* index = store_.Current().get();
   if (index && !scratch_.PrepareRoomStep(*index)) return false;
+  // The filters that let a keyword scan pass over the texts that cannot hold it (about 5 ms a
+  // block of texts, a fifth of a second at ten million paths); keys typed before they are made
+  // read the texts whole.
+  if (index && !scratch_.PrepareFilterStep(*index)) return false;
   // Room for the positions of every entry, written once: the first sort then costs what any
   // other does instead of waiting for the system to hand out fresh memory page by page.
   if (!ReserveOrderRowsStep()) return false;

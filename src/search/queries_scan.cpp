@@ -41,7 +41,9 @@ bool HasLineBreakOrNul(std::string_view text) {
 class KeywordPlan {
  public:
   explicit KeywordPlan(std::string_view keyword)
-      : matches_nothing_(keyword.empty() || HasLineBreakOrNul(keyword)), search_(keyword) {
+      : matches_nothing_(keyword.empty() || HasLineBreakOrNul(keyword)),
+        search_(keyword),
+        sequences_(keyword) {
     const std::size_t cut = keyword.rfind('\\');
     if (cut == kNone) return;
     const std::string folded = LowerCase(keyword);
@@ -51,6 +53,19 @@ class KeywordPlan {
 
   bool MatchesNothing() const { return matches_nothing_; }
   const FoldedSearch& Search() const { return search_; }
+  // Appends first + k for each text k in [k0, k1) of block that holds the keyword, reading only
+  // the stretches that the block's filter (when it has one) lets through.
+  void FindTexts(const Block& block, const StretchFilter* filter, std::size_t k0, std::size_t k1,
+                 Rows& out) const {
+    auto find = [&](std::size_t from, std::size_t to) {
+      search_.FindTexts(block.Bytes(), block.starts, from, to, std::uint32_t(block.first), out);
+    };
+    if (filter != nullptr && sequences_.Filters()) {
+      sequences_.ForTextsThatMayHold(*filter, k0, k1, find);
+    } else {
+      find(k0, k1);
+    }
+  }
   bool SearchesNames() const { return head_.empty(); }
   // Whether a folder that ends with the keyword's head needs its names tested for the tail (a
   // keyword ending in "\" lies wholly in the folder when it matches).
@@ -72,6 +87,7 @@ class KeywordPlan {
  private:
   bool matches_nothing_;
   FoldedSearch search_;
+  KeywordSequences sequences_;
   std::string head_;
   std::string tail_;
 };
@@ -87,14 +103,22 @@ void ForEachBlock(const TextBlocks& texts, std::size_t from, std::size_t to, Fn&
   }
 }
 
+// The filter of block b among those made so far; null when it has none.
+const StretchFilter* FilterOf(const std::vector<StretchFilter>* filters, std::size_t b) {
+  return filters != nullptr && b < filters->size() ? &(*filters)[b] : nullptr;
+}
+
 // The folder pass of a keyword query over folders [from, to); found is scratch room. Returns
 // how many of them hold the keyword.
-std::size_t MarkFolders(const IndexList& index, const KeywordPlan& plan, std::size_t from,
-                        std::size_t to, std::atomic<std::uint8_t>* marks, Rows& found) {
+std::size_t MarkFolders(const IndexList& index, const KeywordPlan& plan,
+                        const IndexFilters* filters, std::size_t from, std::size_t to,
+                        std::atomic<std::uint8_t>* marks, Rows& found) {
   std::size_t holding = 0;
+  const Block* blocks = index.Folders().Blocks().data();
   ForEachBlock(index.Folders(), from, to, [&](const Block& block, std::size_t k0, std::size_t k1) {
     found.clear();
-    plan.Search().FindTexts(block.Bytes(), block.starts, k0, k1, std::uint32_t(block.first), found);
+    plan.FindTexts(block, FilterOf(filters ? &filters->folders : nullptr, &block - blocks), k0, k1,
+                   found);
     holding += found.size();
     for (std::uint32_t folder : found) marks[folder].store(kHolds, std::memory_order_relaxed);
     if (!plan.TestsJoin()) return;
@@ -117,7 +141,7 @@ void AppendRange(Rows& rows, std::size_t from, std::size_t to) {
 
 // The entry pass of a keyword query over runs [r0, r1), after the folder pass. Runs in a row
 // whose names are searched are searched as one stretch of their block.
-void ScanRuns(const IndexList& index, const KeywordPlan& plan,
+void ScanRuns(const IndexList& index, const KeywordPlan& plan, const IndexFilters* filters,
               const std::atomic<std::uint8_t>* marks, std::size_t r0, std::size_t r1, Rows& rows) {
   if (r0 >= r1) return;
   const auto& runs = index.Runs();
@@ -128,8 +152,7 @@ void ScanRuns(const IndexList& index, const KeywordPlan& plan,
   std::size_t k1 = 0;
   auto search = [&] {
     if (k0 == k1) return;
-    const Block& block = blocks[b];
-    plan.Search().FindTexts(block.Bytes(), block.starts, k0, k1, std::uint32_t(block.first), rows);
+    plan.FindTexts(blocks[b], FilterOf(filters ? &filters->names : nullptr, b), k0, k1, rows);
     k0 = k1;
   };
   for (std::size_t r = r0; r < r1; ++r) {
@@ -286,6 +309,7 @@ void ScanScratch::GiveBack(Rows&& rows) {
 
 void ScanScratch::Release() {
   room_index_ = nullptr;
+  ForgetFilters();
   std::vector<Rows>().swap(part_rows_);
   for (Rows& spare : spares_) Rows().swap(spare);
   marks_.reset();
@@ -293,6 +317,7 @@ void ScanScratch::Release() {
 }
 
 void ScanScratch::IndexReplaced(std::size_t old_count, std::size_t new_count) {
+  ForgetFilters();
   const std::size_t change = std::max(old_count, new_count) - std::min(old_count, new_count);
   if (new_count == 0 || change > std::max(old_count, new_count) / kRoomSpare) Release();
 }
@@ -344,6 +369,39 @@ bool ScanScratch::PrepareRoomStep(const IndexList& index) {
   return false;
 }
 
+void ScanScratch::ForgetFilters() {
+  filters_ = IndexFilters();
+  filters_index_ = nullptr;
+  filters_count_ = 0;
+  filters_stopped_ = false;
+}
+
+bool ScanScratch::PrepareFilterStep(const IndexList& index) {
+  if (filters_index_ != &index || filters_count_ != index.Count()) {
+    ForgetFilters();
+    filters_index_ = &index;
+    filters_count_ = index.Count();
+  }
+  if (filters_stopped_) return true;
+  try {
+    for (auto [blocks, filters] : {std::pair(&index.Folders().Blocks(), &filters_.folders),
+                                   std::pair(&index.Names().Blocks(), &filters_.names)}) {
+      if (filters->size() < blocks->size()) {
+        filters->emplace_back((*blocks)[filters->size()]);
+        return false;
+      }
+    }
+  } catch (const std::bad_alloc&) {
+    // The blocks without a filter are read whole.
+    filters_stopped_ = true;
+  }
+  return true;
+}
+
+const IndexFilters* ScanScratch::Filters(const IndexList& index) const {
+  return filters_index_ == &index && filters_count_ == index.Count() ? &filters_ : nullptr;
+}
+
 Rows& ScanScratch::PartRows(unsigned part) {
   if (part_rows_.size() <= part) part_rows_.resize(part + 1);
   return part_rows_[part];
@@ -370,9 +428,10 @@ void FindKeyword(const IndexList& index, std::string_view keyword, Rows& rows,
   std::atomic<std::uint8_t>* marks = scratch.Marks(folders);
   const unsigned folder_parts = scratch.Parts(folders, kMinFoldersPerPart);
   scratch.PartRows(folder_parts - 1);
+  const IndexFilters* filters = scratch.Filters(index);
   std::atomic<std::size_t> holding{0};
   ForkJoin(folder_parts, scratch.Threads(), [&](unsigned p) {
-    holding.fetch_add(MarkFolders(index, plan, folders * p / folder_parts,
+    holding.fetch_add(MarkFolders(index, plan, filters, folders * p / folder_parts,
                                   folders * (p + 1) / folder_parts, marks, scratch.PartRows(p)),
                       std::memory_order_relaxed);
   });
@@ -389,7 +448,7 @@ void FindKeyword(const IndexList& index, std::string_view keyword, Rows& rows,
           scratch, [&](std::size_t from, std::size_t to, Rows& out) {
             const std::size_t r0 = from == 0 ? 0 : index.RunOf(from);
             const std::size_t r1 = to == entries ? runs : index.RunOf(to);
-            ScanRuns(index, plan, marks, r0, r1, out);
+            ScanRuns(index, plan, filters, marks, r0, r1, out);
           });
 }
 

@@ -12,7 +12,8 @@
 // name, and the names of the other runs are searched only for a keyword without "\" (or, for
 // one with "\", only tested for the keyword's end when their folder ends with its start). The
 // rows are exactly those of the plain test, LowerCase(keyword) in LowerCase(path), in index
-// order.
+// order. Once the scratch holds the index's filters (text_filter.h), the folder texts and names
+// are searched only in the stretches that may hold the keyword.
 //
 // Category. An extension is taken from the name alone, which gives the same text as the whole
 // path: the byte after the last "\" always starts a character (the byte value of "\" is never a
@@ -37,6 +38,7 @@
 #include "search/fork_join.h"
 #include "search/index_list.h"
 #include "search/path_ops.h"
+#include "search/text_filter.h"
 
 namespace vl {
 
@@ -83,6 +85,12 @@ class ScanScratch {
   // The same rooms a slice at a time (a few milliseconds each), for the window's idle time
   // after the index is replaced. True when there is nothing left.
   bool PrepareRoomStep(const IndexList& index);
+  // Makes the filters of the next block of index's texts (text_filter.h), a few milliseconds a
+  // block, for the window's idle time; true once every block has its filter. The scans read
+  // through the filters made so far for that index, until it is replaced (IndexReplaced).
+  bool PrepareFilterStep(const IndexList& index);
+  // The filters made for index; null when none are.
+  const IndexFilters* Filters(const IndexList& index) const;
 
  private:
   std::vector<Rows> part_rows_;
@@ -92,6 +100,12 @@ class ScanScratch {
   std::size_t room_count_ = 0;
   unsigned room_ = 0;
   unsigned room_parts_ = 1;
+  void ForgetFilters();
+
+  IndexFilters filters_;
+  const IndexList* filters_index_ = nullptr;
+  std::size_t filters_count_ = 0;
+  bool filters_stopped_ = false;  // memory ran out: the rest go unfiltered
   std::unique_ptr<std::atomic<std::uint8_t>[]> marks_;
   std::size_t marks_size_ = 0;
 };

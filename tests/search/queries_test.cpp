@@ -137,11 +137,21 @@ ScanScratch ManyParts() {
   return scratch;
 }
 
+// A scratch whose scans read through the filters of index.
+ScanScratch Filtered(const IndexList& index, unsigned parts) {
+  ScanScratch scratch;
+  scratch.max_parts = parts;
+  scratch.min_part_units = 1;
+  while (!scratch.PrepareFilterStep(index)) {
+  }
+  return scratch;
+}
+
 TEST(KeywordQuery, AgreesWithThePlainQueryOnAdversarialPaths) {
   std::mt19937 rng(42);
   const TextList lines = AdversarialLines(rng, 3000);
   const IndexList index = IndexList::FromText(JoinTextList(lines));
-  ScanScratch scratches[] = {OnePart(), ManyParts()};
+  ScanScratch scratches[] = {OnePart(), ManyParts(), Filtered(index, 5)};
   Rows rows;
   for (int round = 0; round < 600; ++round) {
     const std::string keyword = RandomKeyword(rng, lines);
@@ -158,6 +168,58 @@ TEST(KeywordQuery, AgreesWithThePlainQueryOnAdversarialPaths) {
       }
     }
   }
+}
+
+TEST(KeywordQuery, FiltersPassOverStretchesWithoutTheKeywordAndMissNothing) {
+  // Several blocks of names and of folders, so many stretches of each, with a few rare words in
+  // both cases at stretch and block ends alike, one cut between two names ("quar" ending one,
+  // "terly" starting the next), which no path holds.
+  TextList lines;
+  for (int i = 0; i < 300000; ++i) {
+    std::string line = "C:\\Users\\someone\\Music\\album-" + std::to_string(i / 2);
+    if (i % 70001 == 0) line += "-Quarterly";
+    line += "\\track-" + std::to_string(i) + (i % 2 ? ".mp3" : ".wma");
+    if (i % 40009 == 0) line += ".QUARTERLY";
+    if (i % 50021 == 0) line += "_quar";
+    if (i % 50021 == 1) line = "C:\\terly";
+    lines.push_back(line);
+  }
+  const IndexList index = IndexList::FromText(JoinTextList(lines));
+  ASSERT_GT(index.Names().Blocks().size(), 1u);
+  ASSERT_GT(index.Folders().Blocks().size(), 1u);
+  ScanScratch scratches[] = {OnePart(), Filtered(index, 1), Filtered(index, 4)};
+  const std::string keywords[] = {
+      "quarterly", "QUARTERLY",  "uar", "quarterly\\", "quarterly\\tr", "y\\track-7",
+      "quar\\ter", "quarterlyx", "qu",  ".mp3",        "zqx",           "7\\track-63"};
+  Rows rows;
+  for (const std::string& keyword : keywords) {
+    const Rows expected = ReferenceKeyword(lines, keyword);
+    for (ScanScratch& scratch : scratches) {
+      FindKeyword(index, keyword, rows, scratch);
+      ASSERT_EQ(rows, expected) << keyword << " parts " << scratch.max_parts;
+    }
+  }
+  // The filters do pass over texts: a keyword no path holds reads a small part of the names.
+  const KeywordSequences absent("zqxjvzq");
+  const auto& block = index.Names().Blocks()[1];
+  const StretchFilter filter(block);
+  std::size_t passed = 0;
+  absent.ForTextsThatMayHold(filter, 0, block.Count(),
+                             [&](std::size_t a, std::size_t b) { passed += b - a; });
+  EXPECT_LT(passed, block.Count() / 20);
+}
+
+TEST(KeywordQuery, FiltersOfAnIndexThatGrewAreNotUsed) {
+  // Filters belong to the index as it was when they were made: an entry appended after them is
+  // found by a scan that reads the texts whole.
+  IndexList index = IndexList::FromText("C:\\a\\one.txt\r\nC:\\b\\two.txt\r\n");
+  ScanScratch scratch = Filtered(index, 1);
+  ASSERT_NE(scratch.Filters(index), nullptr);
+  index.Append("C:\\b\\three.txt");
+  EXPECT_EQ(scratch.Filters(index), nullptr);
+  Rows rows;
+  FindKeyword(index, "three", rows, scratch);
+  EXPECT_EQ(rows, (Rows{2}));
 }
 
 TEST(KeywordQuery, FindsEachTextOnceHoweverLongAndFullOfMatches) {
