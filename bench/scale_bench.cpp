@@ -393,8 +393,8 @@ int main(int argc, char** argv) {
 
   std::printf("\ntargets at %zu paths                                   today     now  target\n",
               lines);
-  std::printf("index memory / index file size                       %7.3f %7.3f  <= 0.25\n",
-              flat_memory, memory);
+  std::printf("index memory with its filters / index file size      %7.3f %7.3f  <= 0.25\n",
+              flat_memory, memory + double(one.Filters(index)->MemoryBytes()) / file_size);
   std::printf("rare keyword, time / old flat read pass (1 thread)    %7.3f %7.3f  <= 0.25\n",
               today_rare_ratio, rare_ratio);
   std::printf("every keyword class, time / today's scan, all thr.   %7.3f %7.3f  <= 0.15\n", 1.0,
